@@ -1,0 +1,12 @@
+# Writes a line "name width height" to OUTPUT for each picture in SOURCES: its size in units, which is its viewBox.
+file(GLOB sources "${SOURCES}/*.svg")
+set(list "")
+foreach(source IN LISTS sources)
+  file(READ "${source}" svg)
+  if(NOT svg MATCHES "viewBox=\"0 0 ([0-9]+ [0-9]+)\"")
+    message(FATAL_ERROR "${source} has no viewBox of the form \"0 0 WIDTH HEIGHT\"")
+  endif()
+  get_filename_component(name "${source}" NAME_WLE)
+  string(APPEND list "${name}.png ${CMAKE_MATCH_1}\n")
+endforeach()
+file(WRITE "${OUTPUT}" "${list}")
