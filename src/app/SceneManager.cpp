@@ -1,12 +1,12 @@
 #include "app/SceneManager.h"
 
 #include "app/GameState.h"
-#include "engine/Engine.h"
 #include "duel/Addition_Screen.h"
 #include "duel/Division.h"
 #include "duel/Multiplication.h"
 #include "duel/RingAlert.h"
 #include "duel/Subtraction_Screen.h"
+#include "engine/Engine.h"
 #include "history/History.h"
 #include "menus/ChooseBunch.h"
 #include "menus/ChooseBunch_Operation.h"

@@ -8,8 +8,8 @@
 namespace tovaro {
 
 Screen::Screen(Size designSize)
-    : visibleSize(engine::director().view().frameSize()),
-      designScale{visibleSize.width / designSize.width, visibleSize.height / designSize.height},
+    : visibleSize(engine::director().view().frameSize()), designScale{visibleSize.width / designSize.width,
+                                                                      visibleSize.height / designSize.height},
       minScale(std::min(designScale.x, designScale.y)) {
     touchListener.began = [this](Vec2 point) {
         touchPoint = point;

@@ -45,7 +45,8 @@ DuelHalf::DuelHalf(const Places& where, const std::string& name, Vec2 designScal
     : places(where), stretch(designScale), spriteScale(minScale) {
     add<Label>(places.name * stretch, nameStyle, name).setRotation(places.facing - 90);
 
-    questionLabel = &addSprite(places.questionBox, "QuetionBox1.png", 1).add<Label>(places.questionLabel, questionStyle);
+    questionLabel =
+        &addSprite(places.questionBox, "QuetionBox1.png", 1).add<Label>(places.questionLabel, questionStyle);
     questionLabel->setRotation(places.facing);
     for (const float x : boxColumns) {
         boxes.push_back(&addSprite({x, places.boxRowY}, plainBox, 0.65F));

@@ -60,8 +60,7 @@ void RingAlert::addMenuItem() {
     auto& resultMenu = resultBox->add<Menu>({});
     resultMenu.addButton({200, 60}, "Alert_RePlay.png", onPlayAgain);
     resultMenu.addButton({500, 60}, "Alert_HomeButton.png", onNextLevel);
-    resultBox->run(
-        Action().scaleTo(minScale, 0.45s).scaleTo(minScale * 0.85F, 0.25s).scaleTo(minScale * 1.1F, 0.25s));
+    resultBox->run(Action().scaleTo(minScale, 0.45s).scaleTo(minScale * 0.85F, 0.25s).scaleTo(minScale * 1.1F, 0.25s));
 }
 
 void RingAlert::onPlayAgain() {

@@ -34,8 +34,9 @@ bool Menu::takeTouch(const Touch& touch) {
 }
 
 Button* Menu::buttonAt(Vec2 point) const {
-    const auto found = std::ranges::find_if(
-        buttons_, [&](const Button* button) { return button->enabled_ && button->isShown() && button->contains(point); });
+    const auto found = std::ranges::find_if(buttons_, [&](const Button* button) {
+        return button->enabled_ && button->isShown() && button->contains(point);
+    });
     return found != buttons_.end() ? *found : nullptr;
 }
 

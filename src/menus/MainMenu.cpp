@@ -18,7 +18,8 @@ void MainMenu::build() {
 
     auto& mainMenuButtons = add<Menu>({});
     addButton(mainMenuButtons, {320, 265}, "BT_Play.png", [this] { OnPlay(); });
-    soundItem = &addButton(mainMenuButtons, {540, 1036}, "SoundON.png", [this] { OnSound(); }, soundItemFactor);
+    soundItem = &addButton(
+        mainMenuButtons, {540, 1036}, "SoundON.png", [this] { OnSound(); }, soundItemFactor);
     addButton(mainMenuButtons, {320, 115}, "BT_More.png", [this] { OnMore(); });
     soundItem->run(Action()
                        .wait(1.2s)

@@ -24,7 +24,8 @@ void PuzzleScreen::build() {
 
     questionPanel = &addSprite({320, 630}, "Dash.png", 0.92F);
     questionLabel = &questionPanel->add<Label>(
-        {290, setup.questionY}, TextStyle{fonts::words, setup.questionSize, questionRed, {700, setup.questionBoxHeight}});
+        {290, setup.questionY},
+        TextStyle{fonts::words, setup.questionSize, questionRed, {700, setup.questionBoxHeight}});
     for (const Vec2 position : setup.board.places) {
         tiles.push_back(&questionPanel->add<Sprite>(position, plainTile));
     }

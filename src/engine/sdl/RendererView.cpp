@@ -70,7 +70,8 @@ SDL_Rect RendererView::frameArea() const {
     const Size output = outputSize();
     const auto width = static_cast<int>(std::lround(frameSize_.width * zoom()));
     const auto height = static_cast<int>(std::lround(frameSize_.height * zoom()));
-    return {(static_cast<int>(output.width) - width) / 2, (static_cast<int>(output.height) - height) / 2, width, height};
+    return {(static_cast<int>(output.width) - width) / 2, (static_cast<int>(output.height) - height) / 2, width,
+            height};
 }
 
 void RendererView::draw(const Quad& quad, float zoom) {
