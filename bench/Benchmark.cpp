@@ -74,7 +74,7 @@ void measureTours(Player& child, double barePeak) {
     tour();
     report("peak memory over a visit to every screen", mebibytesOf("self", "VmHWM:"), 1.5 * barePeak, "MiB");
     const double settled = mebibytesOf("self", "VmRSS:");
-    for (const std::size_t enough = changeCount + 1000; changeCount < enough;) {
+    for (std::size_t tours = 1000 / changeCount + 1; tours > 0; --tours) {
         tour();
     }
     report("growth over 1,000 more changes of screen", mebibytesOf("self", "VmRSS:") - settled, 5, "MiB");

@@ -14,7 +14,7 @@
 
 namespace {
 
-/// Enough for a picture that the game halves twice before drawing it.
+/// Enough for a picture that is shown at an eighth of its pixels.
 constexpr int spreadPixels = 8;
 
 struct Pixel {

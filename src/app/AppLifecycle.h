@@ -1,16 +1,16 @@
 #pragma once
 
+#include "engine/Application.h"
+
 namespace tovaro {
 
-/// The application's answers to its host, in the order in which the host asks.
-class AppLifecycle final {
+/// The game's start-up, and its answers to the host's life-cycle calls.
+class AppLifecycle final : public engine::Application {
 public:
-    /// Tells the engine what kind of drawing surface the game would like.
-    void querySurfaceAttributes();
-    /// Prepares everything and shows the title screen. The engine must be running.
-    bool launchFinished();
-    void enteredBackground();
-    void willEnterForeground();
+    void querySurfaceAttributes() override;
+    bool launchFinished() override;
+    void enteredBackground() override;
+    void willEnterForeground() override;
 };
 
 /// The load entry, a host's first call. It makes the process's application object, replacing any earlier one.

@@ -58,13 +58,13 @@ void DuelScreen::addPauseBox() {
 }
 
 void DuelScreen::TouchOnSprite() {
-    const auto test = [this](Player& player, Player& other) {
+    const auto test = [this](Player& player, const Player& other) {
         const std::optional<std::size_t> box = player.half->boxAt(touchPoint);
         if (!box || player.answered) {
             return;
         }
         if (box == DuelHalf::rightBox) {
-            answerRight(player, other);
+            answerRight(player);
         } else {
             answerWrong(player, other, *box);
         }
@@ -73,11 +73,10 @@ void DuelScreen::TouchOnSprite() {
     test(player2, player1);
 }
 
-void DuelScreen::answerRight(Player& player, Player& other) {
+void DuelScreen::answerRight(Player& player) {
     CallSound("correct.mp3");
     CallSound("Series_OnClick.mp3");
-    player.answered = true;
-    other.answered = true;
+    setAnswered(true);
     player.half->blink(DuelHalf::rightBox);
     ++player.rightCount;
     closeQuestionAfter(closeAfterRight);
@@ -96,6 +95,11 @@ void DuelScreen::answerWrong(Player& player, const Player& other, std::size_t bo
     ++player.wrongCount;
 }
 
+void DuelScreen::setAnswered(bool answered) {
+    player1.answered = answered;
+    player2.answered = answered;
+}
+
 void DuelScreen::closeQuestionAfter(Seconds delay) {
     run(Action().wait(delay).call([this] { CallAllUpdate(); }));
 }
@@ -111,8 +115,8 @@ void DuelScreen::CallAllUpdate() {
     stopActions();
     TakePlayerName();
     skipFlag = false;
-    player1.answered = false;
-    player2.answered = false;
+    // Nobody may score again in the moment before the next question is up. In a pause, taps go on counting.
+    setAnswered(!engine::director().isPaused());
     if (state.Pause_Yes) {
         state.Pause_Yes = false;
     } else {
@@ -140,9 +144,8 @@ void DuelScreen::CheckUpdate() {
 void DuelScreen::AllUpdate() {
     // Taps made since the last question closed, as in a pause, leave nothing pending for this one.
     stopActions();
-    player1.answered = false;
-    player2.answered = false;
     if (questionIndex <= questionsPerGame) {
+        setAnswered(false);
         arrangement = randomBelow(3);
         question = drawQuestion();
         showQuestion();

@@ -32,8 +32,9 @@ private:
     void addPauseBox();
 
     void TouchOnSprite() final;
-    void answerRight(Player& player, Player& other);
+    void answerRight(Player& player);
     void answerWrong(Player& player, const Player& other, std::size_t box);
+    void setAnswered(bool answered);
     void closeQuestionAfter(Seconds delay);
     void OnSkip();
 

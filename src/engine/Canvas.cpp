@@ -16,6 +16,7 @@ void Canvas::draw(Quad quad) const {
         return;
     }
     const Vec2 scale = toFrame_.scale();
+    quad.restingPixels = {quad.size.width * restingZoom_.x, quad.size.height * restingZoom_.y};
     quad.centre = toFrame_(quad.centre);
     quad.size = {quad.size.width * scale.x, quad.size.height * scale.y};
     quad.degrees += toFrame_.degrees();

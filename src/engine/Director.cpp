@@ -6,6 +6,7 @@
 #include "engine/Task.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -13,6 +14,13 @@ namespace {
 
 /// A long frame is played in slices, so that call-backs come in the order in which they fall due.
 constexpr Seconds longestSlice = 20ms;
+/// More than this is a host's mistake, and playing it all would look like a hang.
+constexpr Seconds longestFrame = 10min;
+
+/// From 0 to `length`, even if `value` is not a number.
+float within(float length, float value) {
+    return std::fmin(std::fmax(value, 0.0F), length);
+}
 
 } // namespace
 
@@ -58,9 +66,7 @@ bool Director::frame(Seconds elapsed) {
     if (stopped_) {
         return false;
     }
-    if (std::exchange(justStarted_, false)) {
-        elapsed = 0s;
-    }
+    elapsed = std::exchange(justStarted_, false) ? 0s : std::min(elapsed, longestFrame);
     for (; elapsed > 0s && !isFrozen(); elapsed -= longestSlice) {
         advance(std::min(elapsed, longestSlice));
     }
@@ -107,7 +113,12 @@ void Director::touch(Touch touch) {
     if (!takesInput()) {
         return;
     }
+    const Size frameSize = view_->frameSize();
+    const Vec2 inside{within(frameSize.width, touch.point.x), within(frameSize.height, touch.point.y)};
     if (touch.phase == Touch::Phase::Began) {
+        if (inside != touch.point) {
+            return;
+        }
         cancelTouch(touch.finger); // In case the host lost the end of its last touch.
         fingersDown_.insert(touch.finger);
     } else if (!fingersDown_.contains(touch.finger)) {
@@ -116,7 +127,7 @@ void Director::touch(Touch touch) {
     if (touch.isLast()) {
         fingersDown_.erase(touch.finger);
     }
-    touch.point.y = view_->frameSize().height - touch.point.y;
+    touch.point = {inside.x, frameSize.height - inside.y};
     deliver(touch);
 }
 

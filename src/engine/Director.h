@@ -39,6 +39,7 @@ public:
     /// Freezes actions and timers. Input is still delivered and frames are still drawn.
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
     /// Stops everything. The time until `start` is not played back.
     void stop();
     void start();
@@ -56,7 +57,8 @@ public:
     /// For when the view has lost its picture: the next frame is drawn whatever it shows.
     void invalidate() { shown_.reset(); }
 
-    /// The point is in view coordinates: units of the frame, with the origin at the top left.
+    /// The point is in view coordinates: units of the frame, with the origin at the top left. A touch must begin
+    /// inside the frame, and is kept inside it from then on.
     void touch(Touch touch);
     void pressKey(Key key);
     void releaseKey(Key key);

@@ -52,9 +52,9 @@ void Label::layOut(float zoom) {
     Size block;
     for (const std::string& line : breakLines(font, style_.box.width * zoom)) {
         if (!line.empty()) {
-            const auto image = view.renderText(font, line);
-            const Size size{image->pixelSize().width / zoom, image->pixelSize().height / zoom};
-            lines_.push_back({.image = image, .centre = {0, -block.height - lineHeight / 2}, .size = size});
+            const Texture pixels = view.renderText(font, line);
+            const Size size{pixels.size.width / zoom, pixels.size.height / zoom};
+            lines_.push_back({.image = pixels.image, .centre = {0, -block.height - lineHeight / 2}, .size = size});
             block.width = std::max(block.width, size.width);
         }
         block.height += lineHeight;

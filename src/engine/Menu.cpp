@@ -16,16 +16,19 @@ bool Menu::takeTouch(const Touch& touch) {
         return false;
     }
 
-    if (touch.isLast()) {
+    const bool fires = touch.phase == Touch::Phase::Ended && under != nullptr;
+    fingers_[touch.finger] = under;
+    if (fires) {
+        // Two fingers on one button are one press.
+        std::erase_if(fingers_, [&](const auto& finger) { return finger.second == under; });
+    } else if (touch.isLast()) {
         fingers_.erase(touch.finger);
-    } else {
-        fingers_[touch.finger] = under;
     }
     for (Button* button : buttons_) {
         button->pressed_ = std::ranges::any_of(fingers_, [&](const auto& finger) { return finger.second == button; });
     }
 
-    if (touch.phase == Touch::Phase::Ended && under != nullptr) {
+    if (fires) {
         // A copy, because the call may destroy the menu.
         const std::function<void()> onTap = under->onTap_;
         onTap();

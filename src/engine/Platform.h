@@ -15,8 +15,6 @@ struct Date {
     int day = 0;
     int month = 0;
     int year = 0;
-
-    friend bool operator==(Date, Date) = default;
 };
 
 Date localDate();

@@ -31,6 +31,15 @@ Texture TextureCache::get(const std::string& name) {
     return {image->second, size->second};
 }
 
+bool TextureCache::isReadable(const std::string& name) {
+    try {
+        get(name).image->verify();
+        return true;
+    } catch (const AssetError&) {
+        return false;
+    }
+}
+
 void TextureCache::clear() {
     images_.clear();
 }

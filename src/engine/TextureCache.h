@@ -9,20 +9,16 @@
 
 namespace engine {
 
-/// A loaded picture. Its size is in picture units, however many pixels the file has.
-struct Texture {
-    std::shared_ptr<Image> image;
-    Size size;
-};
-
 /// Loads packaged pictures by name and keeps them for the next user. Their sizes come from the folder's
 /// "pictures.txt", which has a line "name width height" for each.
 class TextureCache final {
 public:
     TextureCache(View& view, std::filesystem::path folder);
 
-    /// Throws `AssetError` when the picture cannot be loaded.
+    /// The size is in picture units, however many pixels the file has. Throws `AssetError`.
     Texture get(const std::string& name);
+    /// For a picture that the caller can do without.
+    bool isReadable(const std::string& name);
 
     /// Pictures still in use stay alive with their users, but are loaded anew for the next one.
     void clear();

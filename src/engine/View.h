@@ -15,7 +15,14 @@ namespace engine {
 class Image {
 public:
     virtual ~Image() = default;
-    virtual Size pixelSize() const = 0;
+    /// A view may put off reading a picture until it is drawn. This throws now the `AssetError` that would come then.
+    virtual void verify() const {}
+};
+
+/// An image and the size that it stands for.
+struct Texture {
+    std::shared_ptr<Image> image;
+    Size size;
 };
 
 /// One rectangle of a frame, in frame coordinates with the origin at the bottom left.
@@ -27,6 +34,8 @@ struct Quad {
     Color tint = white;
     std::uint8_t opacity = opaque;
     bool mirrored = false;
+    /// Its size on the display once the actions that scale it have run.
+    Size restingPixels = size;
 
     friend bool operator==(const Quad&, const Quad&) = default;
 };
@@ -61,8 +70,8 @@ public:
     virtual float zoom() const = 0;
 
     virtual std::shared_ptr<Image> loadPicture(const std::filesystem::path& file) = 0;
-    /// One line of white text, which must not be empty.
-    virtual std::shared_ptr<Image> renderText(const Font& font, const std::string& line) = 0;
+    /// One line of white text, which must not be empty, with its size in pixels.
+    virtual Texture renderText(const Font& font, const std::string& line) = 0;
     /// In pixels. The height is that of any line in this font.
     virtual Size measureText(const Font& font, const std::string& line) = 0;
 

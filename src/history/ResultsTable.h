@@ -14,8 +14,6 @@ struct ResultRow {
     int year = 0;
     int level = 0; ///< A `GameCode`.
     int HighScore = 0;
-
-    friend bool operator==(const ResultRow&, const ResultRow&) = default;
 };
 
 /// Every statement on the results table in "Maths.db". Each operation opens its own connection and closes it again.

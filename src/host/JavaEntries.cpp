@@ -8,7 +8,6 @@
 #include "engine/sdl/Mixer.h"
 
 #include <array>
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -112,7 +111,7 @@ JNIEXPORT void JNICALL Java_org_tovaro_Tovaro_shutDown(JNIEnv* env, jclass) {
 
 JNIEXPORT jboolean JNICALL Java_org_tovaro_Tovaro_frame(JNIEnv* env, jclass, jdouble seconds) {
     bool drawn = false;
-    whileRunning(env, [&] { drawn = director().frame(engine::Seconds(std::isfinite(seconds) ? seconds : 0)); });
+    whileRunning(env, [&] { drawn = director().frame(engine::Seconds(seconds)); });
     return drawn ? JNI_TRUE : JNI_FALSE;
 }
 

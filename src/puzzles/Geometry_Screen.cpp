@@ -2,7 +2,7 @@
 
 #include "app/Random.h"
 #include "app/SceneManager.h"
-#include "engine/AssetError.h"
+#include "engine/Engine.h"
 
 #include <array>
 
@@ -54,12 +54,10 @@ void Geometry_Screen::Random_Value_Call_1() {
     const Shape& shape = shapes.at(static_cast<std::size_t>(Shape_Number - 1));
     showOnTiles({shape.edges, shape.wrong1, shape.wrong2});
     growIn(*shapeSprite, 1);
-    try {
+    // Without its picture the game goes on, but the last figure must not stand over this one's answers.
+    shapeSprite->setVisible(engine::textures().isReadable(shape.picture));
+    if (shapeSprite->isVisible()) {
         shapeSprite->setPicture(shape.picture);
-        shapeSprite->setVisible(true);
-    } catch (const engine::AssetError&) {
-        // The game goes on, but the last figure must not stand over this one's answers.
-        shapeSprite->setVisible(false);
     }
 }
 

@@ -151,9 +151,11 @@ bool Sorted_Screen::CheckPosition() const {
 }
 
 void Sorted_Screen::CheckOrderAnswer() {
-    const bool right = std::ranges::count(occupancy, Snap::OwnSlot) == tileCount;
+    if (std::ranges::count(occupancy, Snap::Nowhere) > 0) {
+        return;
+    }
     answerLocked = true;
-    if (right) {
+    if (std::ranges::count(occupancy, Snap::OtherSlot) == 0) {
         ++state.CurrectAns;
         celebrate();
         advanceAfter(2.5s);

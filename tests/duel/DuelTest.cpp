@@ -115,6 +115,22 @@ TEST_F(Duel, ASkipKeepsThePointAndDropsThePendingDelay) {
     EXPECT_THAT(child.duelScores(), ElementsAre(": 0", ": 0", ": 1", ": 0"));
 }
 
+TEST_F(Duel, TwoHandsAtOnceNeitherSkipTwiceNorScoreAClosedQuestion) {
+    child.startDuel(addition);
+    const Vec2 skip = child.find("skip.png").centre;
+    answer(Near, true);
+    child.press(skip, 1);
+    child.press(skip, 2);
+    child.lift(skip, 1);
+    child.press(child.box(Far, true).centre, 3);
+    child.wait(instant);
+    child.lift(skip, 2);
+    child.wait(instant);
+    EXPECT_EQ(questionsClosed(), 1);
+    child.skip();
+    EXPECT_THAT(child.duelScores(), ElementsAre(": 1", ": 0", ": 0", ": 0"));
+}
+
 TEST_F(Duel, APausedQuestionIsAskedAgainUnderItsNumberAndItsPointStays) {
     child.startDuel(addition, hard);
     const std::string interrupted = child.duelQuestion();

@@ -51,6 +51,14 @@ TEST_F(Pixels, QuadsArePlacedTurnedMirroredTintedAndBlended) {
     EXPECT_NEAR(at(79, 75).green, 128, 2);
 }
 
+TEST_F(Pixels, APictureFirstSeenSmallIsSharpWhenItGrows) {
+    const auto image = flag();
+    view.present({{.image = image, .centre = {50, 50}, .size = {4, 4}}});
+    view.present({{.image = image, .centre = {50, 50}, .size = {40, 40}}});
+    EXPECT_EQ(at(49, 50), red);
+    EXPECT_EQ(at(50, 50), white);
+}
+
 TEST_F(Pixels, ScaledPicturesHaveNoDarkFringe) {
     const Quad paper{.image = nullptr, .centre = {50, 50}, .size = {side, side}};
     const auto whiteLine = view.loadPicture(assets / "Line_SP.png");
@@ -63,7 +71,7 @@ TEST_F(Pixels, ScaledPicturesHaveNoDarkFringe) {
 TEST_F(Pixels, TextIsDrawnAndAnyTypedNameIsHarmless) {
     const Font font{assets / "arial.ttf", 80};
     const auto bar = view.renderText(font, "I");
-    view.present({{.image = bar, .centre = {50, 50}, .size = bar->pixelSize(), .tint = red}});
+    view.present({{.image = bar.image, .centre = {50, 50}, .size = bar.size, .tint = red}});
     EXPECT_EQ(at(50, 50), red);
     EXPECT_EQ(at(30, 50), black);
     for (const char* odd : {" ", "\u200D", "\uFEFF", "\u0301", "😀"}) {
@@ -76,6 +84,11 @@ TEST_F(Pixels, AnUnreadableFileIsNamed) {
     const auto namesIt = testing::ThrowsMessage<AssetError>(testing::HasSubstr("broken"));
     EXPECT_THAT([&] { view.loadPicture(folder.path / "broken"); }, namesIt);
     EXPECT_THAT([&] { view.measureText({folder.path / "broken", 20}, "x"); }, namesIt);
+
+    std::ofstream(folder.path / "broken") << contentOf(assets / "Shape_1.png").substr(0, 500);
+    const auto cutShort = view.loadPicture(folder.path / "broken");
+    EXPECT_THAT([&] { cutShort->verify(); }, namesIt);
+    EXPECT_THAT([&] { view.present({{.image = cutShort, .centre = {}, .size = {9, 9}}}); }, namesIt);
 }
 
 TEST(Mixer, PlaysAndPausesMusicAndPassesOverWhatItCannotPlay) {

@@ -30,9 +30,10 @@ class Window : public testing::Test {
 protected:
     Window() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        auto view = std::make_unique<engine::sdl::WindowView>("Test", engine::Size{200, 400});
+        const engine::Size frame{200, 400};
+        auto view = std::make_unique<engine::sdl::WindowView>("Test", frame);
         loop.emplace(*view);
-        rig.emplace(Conditions{.frame = view->frameSize(), .realView = std::move(view)});
+        rig.emplace(Conditions{.frame = frame, .realView = std::move(view)});
         loadApplication();
 
         auto scene = std::make_unique<engine::Layer>();

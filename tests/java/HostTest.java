@@ -74,10 +74,12 @@ public final class HostTest {
         Tovaro.enterForeground();
         Tovaro.frame(0);
         Tovaro.frame(2);
+        Tovaro.frame(Double.NaN);
 
         for (int question = 2; question <= 15; question++) {
             tap(560, 180); // skip
         }
+        Tovaro.frame(Double.POSITIVE_INFINITY);
         tap(327, 248); // the popup's home button
         Tovaro.key(Tovaro.KEY_BACK, true);
         Tovaro.key(Tovaro.KEY_BACK, false);

@@ -87,7 +87,7 @@ TEST(PuzzleQuestions, HighestOrLowest) {
     checkGames(highestOrLowest, 0, [](const Game& game) {
         for (const Question& question : game) {
             std::vector<int> fromAnswer = question.numbers();
-            std::ranges::rotate(fromAnswer, fromAnswer.begin() + question.place());
+            std::rotate(fromAnswer.begin(), fromAnswer.begin() + question.place(), fromAnswer.end());
             EXPECT_EQ(question.shown[0] == "Find Highest", question.place() % 2 == 0);
             EXPECT_TRUE(std::ranges::is_sorted(fromAnswer) || std::ranges::is_sorted(fromAnswer, std::greater()));
         }

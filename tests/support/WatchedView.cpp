@@ -6,11 +6,14 @@ namespace support {
 namespace {
 
 struct NamedImage final : engine::Image {
-    engine::Size pixelSize() const override { return real ? real->pixelSize() : size; }
+    void verify() const override {
+        if (real) {
+            real->verify();
+        }
+    }
 
     std::string name;
     int pixelsPerEm = 0;
-    engine::Size size;
     std::shared_ptr<engine::Image> real;
 };
 
@@ -27,17 +30,14 @@ std::shared_ptr<engine::Image> WatchedView::loadPicture(const std::filesystem::p
     return image;
 }
 
-std::shared_ptr<engine::Image> WatchedView::renderText(const engine::Font& font, const std::string& line) {
+engine::Texture WatchedView::renderText(const engine::Font& font, const std::string& line) {
     ++textsRendered;
     auto image = std::make_shared<NamedImage>();
     image->name = line;
     image->pixelsPerEm = font.pixelsPerEm;
-    if (real_) {
-        image->real = real_->renderText(font, line);
-    } else {
-        image->size = measureText(font, line);
-    }
-    return image;
+    const engine::Texture text = real_ ? real_->renderText(font, line) : engine::Texture{{}, measureText(font, line)};
+    image->real = text.image;
+    return {image, text.size};
 }
 
 engine::Size WatchedView::measureText(const engine::Font& font, const std::string& line) {

@@ -28,7 +28,7 @@ public:
     engine::Size frameSize() const override { return frameSize_; }
     float zoom() const override { return real_ ? real_->zoom() : ownZoom; }
     std::shared_ptr<engine::Image> loadPicture(const std::filesystem::path& file) override;
-    std::shared_ptr<engine::Image> renderText(const engine::Font& font, const std::string& line) override;
+    engine::Texture renderText(const engine::Font& font, const std::string& line) override;
     engine::Size measureText(const engine::Font& font, const std::string& line) override;
     void present(const std::vector<engine::Quad>& quads) override;
     void setTextInput(std::optional<engine::Rect> area) override { keyboardOpen = area.has_value(); }

@@ -1,30 +1,11 @@
 #include "engine/sdl/RendererView.h"
 
-#include "engine/AssetError.h"
-#include "engine/sdl/TextureImage.h"
+#include "engine/sdl/PictureImage.h"
 
-#include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
 
 namespace engine::sdl {
-namespace {
-
-constexpr float tolerance = 0.01F;
-
-/// Text at rest has exactly the pixels it covers, and is only sharp if they line up with the display's.
-void snapToPixels(SDL_FRect& area, float degrees, Size pixels) {
-    const float quarterTurns = degrees / 90;
-    if (std::abs(area.h - pixels.height) > tolerance || std::abs(area.w - pixels.width) > tolerance ||
-        std::abs(quarterTurns - std::round(quarterTurns)) > tolerance) {
-        return;
-    }
-    const float overhang = std::lround(quarterTurns) % 2 != 0 ? (pixels.width - pixels.height) / 2 : 0;
-    area = {std::round(area.x + overhang) - overhang, std::round(area.y - overhang) + overhang, pixels.width,
-            pixels.height};
-}
-
-} // namespace
 
 float RendererView::zoom() const {
     const Size output = outputSize();
@@ -32,15 +13,12 @@ float RendererView::zoom() const {
 }
 
 std::shared_ptr<Image> RendererView::loadPicture(const std::filesystem::path& file) {
-    const Surface pixels(IMG_Load(file.c_str()));
-    if (!pixels) {
-        throw AssetError(file, SDL_GetError());
-    }
-    return std::make_shared<TextureImage>(renderer(), *pixels);
+    return std::make_shared<PictureImage>(file);
 }
 
-std::shared_ptr<Image> RendererView::renderText(const Font& font, const std::string& line) {
-    return std::make_shared<TextureImage>(renderer(), *typesetter_.render(font, line));
+Texture RendererView::renderText(const Font& font, const std::string& line) {
+    const Surface pixels = typesetter_.render(font, line);
+    return {std::make_shared<TextureImage>(renderer(), *pixels), sizeOf(*pixels)};
 }
 
 Size RendererView::measureText(const Font& font, const std::string& line) {
@@ -77,22 +55,16 @@ SDL_Rect RendererView::frameArea() const {
 void RendererView::draw(const Quad& quad, float zoom) {
     const Size size{quad.size.width * zoom, quad.size.height * zoom};
     const Vec2 corner = Vec2{quad.centre.x, frameSize_.height - quad.centre.y} * zoom - size.centre();
-    SDL_FRect area{corner.x, corner.y, size.width, size.height};
+    const SDL_FRect area{corner.x, corner.y, size.width, size.height};
 
-    if (!quad.image) {
+    if (auto* const picture = dynamic_cast<PictureImage*>(quad.image.get())) {
+        picture->fit(renderer(), quad.restingPixels, zoom).draw(quad, area);
+    } else if (quad.image) {
+        dynamic_cast<TextureImage&>(*quad.image).draw(quad, area);
+    } else {
         SDL_SetRenderDrawColor(&renderer(), quad.tint.red, quad.tint.green, quad.tint.blue, opaque);
         SDL_RenderFillRectF(&renderer(), &area);
-        return;
     }
-    auto& image = dynamic_cast<TextureImage&>(*quad.image);
-    snapToPixels(area, quad.degrees, image.pixelSize());
-    SDL_Texture* const texture = image.textureFor(size);
-    const bool seeThrough = image.hasAlpha() || quad.opacity != opaque;
-    SDL_SetTextureBlendMode(texture, seeThrough ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, quad.tint.red, quad.tint.green, quad.tint.blue);
-    SDL_SetTextureAlphaMod(texture, quad.opacity);
-    SDL_RenderCopyExF(&renderer(), texture, nullptr, &area, quad.degrees, nullptr,
-                      quad.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 } // namespace engine::sdl

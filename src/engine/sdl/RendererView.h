@@ -11,7 +11,7 @@ public:
     Size frameSize() const final { return frameSize_; }
     float zoom() const final;
     std::shared_ptr<Image> loadPicture(const std::filesystem::path& file) final;
-    std::shared_ptr<Image> renderText(const Font& font, const std::string& line) final;
+    Texture renderText(const Font& font, const std::string& line) final;
     Size measureText(const Font& font, const std::string& line) final;
     void present(const std::vector<Quad>& quads) final;
 

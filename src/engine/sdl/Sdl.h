@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Geometry.h"
 #include "engine/Handle.h"
 
 #include <SDL.h>
@@ -18,6 +19,10 @@ Object* require(Object* object, const std::string& what) {
         throw std::runtime_error("cannot " + what + ": " + SDL_GetError());
     }
     return object;
+}
+
+inline Size sizeOf(const SDL_Surface& surface) {
+    return {static_cast<float>(surface.w), static_cast<float>(surface.h)};
 }
 
 /// Keeps one of SDL's subsystems going, if it starts.

@@ -1,53 +1,38 @@
 #include "engine/sdl/TextureImage.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace engine::sdl {
 namespace {
 
-/// Below this scale linear filtering passes over so many pixels that it shows.
-constexpr float smallestSmoothScale = 0.4F;
-constexpr std::size_t mostHalvings = 2;
+/// An image at rest has as many pixels as it covers, and is only sharp if they line up with the display's.
+void snapToPixels(SDL_FRect& area, float degrees, Size pixels) {
+    const float quarterTurns = degrees / 90;
+    if (std::round(area.w) != pixels.width || std::round(area.h) != pixels.height ||
+        std::abs(quarterTurns - std::round(quarterTurns)) > 0.001F) {
+        return;
+    }
+    const float overhang = std::lround(quarterTurns) % 2 != 0 ? (pixels.width - pixels.height) / 2 : 0;
+    area = {std::round(area.x + overhang) - overhang, std::round(area.y - overhang) + overhang, pixels.width,
+            pixels.height};
+}
 
 } // namespace
 
 TextureImage::TextureImage(SDL_Renderer& renderer, SDL_Surface& pixels)
-    : renderer_(renderer), pixelSize_{static_cast<float>(pixels.w), static_cast<float>(pixels.h)} {
-    levels_.emplace_back(require(SDL_CreateTextureFromSurface(&renderer, &pixels), "make a texture"));
-    SDL_SetTextureScaleMode(levels_.back().get(), SDL_ScaleModeLinear);
-    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(levels_.back().get(), &blending);
-    hasAlpha_ = blending != SDL_BLENDMODE_NONE;
+    : renderer_(renderer), texture_(require(SDL_CreateTextureFromSurface(&renderer, &pixels), "make a texture")),
+      pixelSize_(sizeOf(pixels)), hasAlpha_(pixels.format->Amask != 0) {
+    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
 }
 
-SDL_Texture* TextureImage::textureFor(Size drawnSize) {
-    float scale = std::max(drawnSize.width / pixelSize_.width, drawnSize.height / pixelSize_.height);
-    std::size_t level = 0;
-    while (scale < smallestSmoothScale && level < mostHalvings && (level + 1 < levels_.size() || addHalvedLevel())) {
-        scale *= 2;
-        ++level;
-    }
-    return levels_[level].get();
-}
-
-bool TextureImage::addHalvedLevel() {
-    SDL_Texture* const source = levels_.back().get();
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(source, nullptr, nullptr, &width, &height);
-    Level half(
-        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width / 2, height / 2));
-    if (!half || SDL_SetRenderTarget(&renderer_, half.get()) != 0) {
-        return false;
-    }
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(source, white.red, white.green, white.blue);
-    SDL_SetTextureAlphaMod(source, opaque);
-    SDL_RenderCopy(&renderer_, source, nullptr, nullptr);
-    SDL_SetRenderTarget(&renderer_, nullptr);
-    SDL_SetTextureScaleMode(half.get(), SDL_ScaleModeLinear);
-    levels_.push_back(std::move(half));
-    return true;
+void TextureImage::draw(const Quad& quad, SDL_FRect area) const {
+    snapToPixels(area, quad.degrees, pixelSize_);
+    const bool seeThrough = hasAlpha_ || quad.opacity != opaque;
+    SDL_SetTextureBlendMode(texture_.get(), seeThrough ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture_.get(), quad.tint.red, quad.tint.green, quad.tint.blue);
+    SDL_SetTextureAlphaMod(texture_.get(), quad.opacity);
+    SDL_RenderCopyExF(&renderer_, texture_.get(), nullptr, &area, quad.degrees, nullptr,
+                      quad.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 } // namespace engine::sdl

@@ -3,29 +3,21 @@
 #include "engine/View.h"
 #include "engine/sdl/Sdl.h"
 
-#include <vector>
-
 namespace engine::sdl {
 
-/// An image as a texture of an SDL renderer, with halved copies for drawing it small without jagged edges.
+/// An image as a texture of an SDL renderer.
 class TextureImage final : public Image {
 public:
     TextureImage(SDL_Renderer& renderer, SDL_Surface& pixels);
 
-    Size pixelSize() const override { return pixelSize_; }
-    bool hasAlpha() const { return hasAlpha_; }
-    /// The copy that is best for drawing at `drawnSize` pixels.
-    SDL_Texture* textureFor(Size drawnSize);
+    /// Draws the image as `quad` looks, over an area given in pixels.
+    void draw(const Quad& quad, SDL_FRect area) const;
 
 private:
-    using Level = Handle<SDL_Texture, SDL_DestroyTexture>;
-
-    bool addHalvedLevel();
-
     SDL_Renderer& renderer_;
+    Handle<SDL_Texture, SDL_DestroyTexture> texture_;
     Size pixelSize_;
     bool hasAlpha_;
-    std::vector<Level> levels_;
 };
 
 } // namespace engine::sdl

@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/sdl/WindowView.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace engine::sdl {
@@ -12,12 +11,7 @@ namespace {
 constexpr std::int64_t mouseFinger = std::numeric_limits<std::int64_t>::min();
 
 void deliverTouch(const WindowView& window, Touch::Phase phase, std::int64_t finger, Vec2 windowPoint) {
-    const Vec2 point = window.windowToView()(windowPoint);
-    const Size frame = window.frameSize();
-    const Vec2 inside{std::clamp(point.x, 0.0F, frame.width), std::clamp(point.y, 0.0F, frame.height)};
-    if (phase != Touch::Phase::Began || point == inside) {
-        director().touch({phase, finger, inside});
-    }
+    director().touch({phase, finger, window.windowToView()(windowPoint)});
 }
 
 // SDL makes mouse events of fingers, and can make finger events of the mouse. Both kinds of echo are dropped.

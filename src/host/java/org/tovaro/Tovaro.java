@@ -5,7 +5,7 @@ import java.nio.charset.StandardCharsets;
 
 /**
  * The game as a library. Make all calls from one thread: {@link #surfaceAttributes}, {@link #launch}, then input and
- * {@link #frame} sixty times a second.
+ * {@link #frame} sixty times a second, and {@link #shutDown} before the process exits.
  *
  * <p>From within these calls the game calls four static methods of the host's activity class, where it has them:
  * {@code BannerHide()}, {@code BannerShow_Footer()}, {@code IntertialCall()} and {@code MoreGame()}. They must return
