@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <malloc.h>
 #include <map>
 #include <thread>
 
@@ -34,6 +35,12 @@ double millisecondsOf(auto work) {
     const Clock::time_point start = Clock::now();
     work();
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// Unlike resident memory, this leaves out what the allocator holds in reserve.
+double allocatedMebibytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 void report(const std::string& what, double measured, double goal, const char* unit) {
@@ -73,11 +80,13 @@ void measureTours(Player& child, double barePeak) {
 
     tour();
     report("peak memory over a visit to every screen", mebibytesOf("self", "VmHWM:"), 1.5 * barePeak, "MiB");
-    const double settled = mebibytesOf("self", "VmRSS:");
+    const double resident = mebibytesOf("self", "VmRSS:");
+    const double allocated = allocatedMebibytes();
     for (std::size_t tours = 1000 / changeCount + 1; tours > 0; --tours) {
         tour();
     }
-    report("growth over 1,000 more changes of screen", mebibytesOf("self", "VmRSS:") - settled, 5, "MiB");
+    report("growth over 1,000 more changes of screen, resident", mebibytesOf("self", "VmRSS:") - resident, 5, "MiB");
+    report("growth over 1,000 more changes of screen, allocated", allocatedMebibytes() - allocated, 1, "MiB");
     child.aroundTaps = nullptr;
 
     const auto slowest = std::ranges::max_element(changes, {}, [](const auto& c) { return percentile(c.second, 50); });
