@@ -11,8 +11,9 @@ Screen::Screen(Size designSize)
     : visibleSize(engine::director().view().frameSize()), designScale{visibleSize.width / designSize.width,
                                                                       visibleSize.height / designSize.height},
       minScale(std::min(designScale.x, designScale.y)) {
-    touchListener.began = [this](Vec2 point) {
-        touchPoint = point;
+    touchListener.began = [this](const engine::Touch& touch) {
+        touchPoint = touch.point;
+        touchFinger = touch.finger;
         TouchOnSprite();
     };
 }

@@ -74,6 +74,7 @@ protected:
     const Vec2 designScale;
     const float minScale;
     Vec2 touchPoint;
+    std::int64_t touchFinger = 0;
 };
 
 } // namespace tovaro

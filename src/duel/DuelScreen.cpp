@@ -31,10 +31,11 @@ void DuelScreen::build() {
     // The last duel may have ended just as it was being paused.
     state.Pause_Yes = false;
 
+    touchListener.hearsEveryFinger = true;
     addBackdrop("Border.png");
     auto& controlMenu = add<Menu>({});
     pauseItem = &addButton(controlMenu, {200, 512}, "PauseButton1.png", [this] { OnPauseButton(); });
-    addButton(controlMenu, {568, 512}, "skip.png", [this] { OnSkip(); });
+    skipItem = &addButton(controlMenu, {568, 512}, "skip.png", [this] { OnSkip(); });
     AddItem();
 
     endCheck.every(0.01s, [this] { RemoveExtraSpace(); });
@@ -115,8 +116,8 @@ void DuelScreen::CallAllUpdate() {
     stopActions();
     TakePlayerName();
     skipFlag = false;
-    // Nobody may score again in the moment before the next question is up. In a pause, taps go on counting.
-    setAnswered(!engine::director().isPaused());
+    // Nobody may score again in the moment before the next question is up.
+    setAnswered(true);
     if (state.Pause_Yes) {
         state.Pause_Yes = false;
     } else {
@@ -142,8 +143,6 @@ void DuelScreen::CheckUpdate() {
 }
 
 void DuelScreen::AllUpdate() {
-    // Taps made since the last question closed, as in a pause, leave nothing pending for this one.
-    stopActions();
     if (questionIndex <= questionsPerGame) {
         setAnswered(false);
         arrangement = randomBelow(3);
@@ -168,7 +167,7 @@ void DuelScreen::showQuestion() {
 
 void DuelScreen::OnPauseButton() {
     state.Pause_Yes = true;
-    for (Button* button : {pauseItem, pauseHomeItem, pausePlayItem}) {
+    for (Button* button : {pauseItem, skipItem, pauseHomeItem, pausePlayItem}) {
         button->setEnabled(false);
     }
     CallSound("PlayButton.mp3");
@@ -191,6 +190,7 @@ void DuelScreen::CallAlert() {
 void DuelScreen::OnAlert_Play() {
     CallSound("PlayButton.mp3");
     pauseItem->setEnabled(true);
+    skipItem->setEnabled(true);
     engine::director().resume();
     pauseBox->setVisible(false);
     pauseBox->setScale(0);

@@ -62,6 +62,7 @@ private:
     bool skipFlag = false;
 
     Button* pauseItem = nullptr;
+    Button* skipItem = nullptr;
     Sprite* pauseBox = nullptr;
     Button* pausePlayItem = nullptr;
     Button* pauseHomeItem = nullptr;

@@ -63,6 +63,7 @@ void Director::setTextTarget(EditBox* box) {
 }
 
 bool Director::frame(Seconds elapsed) {
+    touchBeganThisFrame_ = false;
     if (stopped_) {
         return false;
     }
@@ -141,9 +142,13 @@ void Director::deliver(const Touch& touch) {
         return;
     }
     if (touch.phase == Touch::Phase::Began && listener.began) {
-        listener.began(touch.point);
+        if (!std::exchange(touchBeganThisFrame_, true) || listener.hearsEveryFinger) {
+            listener.began(touch);
+        }
     } else if (touch.phase == Touch::Phase::Moved && listener.moved) {
-        listener.moved(touch.point);
+        listener.moved(touch);
+    } else if (touch.isLast() && listener.ended) {
+        listener.ended(touch);
     }
 }
 

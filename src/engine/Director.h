@@ -39,7 +39,6 @@ public:
     /// Freezes actions and timers. Input is still delivered and frames are still drawn.
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
-    bool isPaused() const { return paused_; }
     /// Stops everything. The time until `start` is not played back.
     void stop();
     void start();
@@ -60,6 +59,8 @@ public:
     /// The point is in view coordinates: units of the frame, with the origin at the top left. A touch must begin
     /// inside the frame, and is kept inside it from then on.
     void touch(Touch touch);
+    /// Ends the touches that are down, without pressing anything.
+    void cancelTouches();
     void pressKey(Key key);
     void releaseKey(Key key);
     void typeText(std::string_view text);
@@ -71,7 +72,6 @@ private:
     bool draw();
     void deliver(const Touch& touch);
     void cancelTouch(std::int64_t finger);
-    void cancelTouches();
     void closeMessage();
 
     // Whatever holds images comes after the view, and so goes before it.
@@ -83,6 +83,7 @@ private:
     std::deque<std::unique_ptr<MessageBox>> messages_;
 
     std::set<std::int64_t> fingersDown_;
+    bool touchBeganThisFrame_ = false;
     EditBox* textTarget_ = nullptr;
     Seconds frameInterval_{};
     bool paused_ = false;

@@ -7,11 +7,15 @@
 
 namespace engine {
 
-/// Hears the touches that no menu or edit box took, as points of the frame.
+/// Hears the touches that no menu or edit box took, at points of the frame.
 struct TouchListener {
     bool enabled = true;
-    std::function<void(Vec2)> began;
-    std::function<void(Vec2)> moved;
+    /// Without this, touches that begin in the same frame are one event, and only the first is heard to begin.
+    bool hearsEveryFinger = false;
+    std::function<void(const Touch&)> began;
+    std::function<void(const Touch&)> moved;
+    /// Lifted or cancelled.
+    std::function<void(const Touch&)> ended;
 };
 
 /// The root of a scene. Its coordinates are those of the frame.

@@ -1,5 +1,8 @@
 #include "engine/PropertyList.h"
 
+#include "engine/Handle.h"
+
+#include <clocale>
 #include <fstream>
 #include <plist/plist.h>
 #include <sstream>
@@ -19,6 +22,10 @@ PropertyList::PropertyList(const std::filesystem::path& file) {
     content << std::ifstream(file).rdbuf();
     const std::string xml = content.str();
     plist_t root = nullptr;
+    // The parser reads reals by the thread's locale, which in a host may have a decimal comma.
+    using Locale = std::remove_pointer_t<locale_t>;
+    const Handle<Locale, freelocale> plain(newlocale(LC_ALL_MASK, "C", nullptr));
+    const Handle<Locale, uselocale> restored(uselocale(plain.get()));
     plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &root);
     root_.reset(root, plist_free);
 }

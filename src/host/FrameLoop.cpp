@@ -3,6 +3,7 @@
 #include "app/AppLifecycle.h"
 #include "engine/Engine.h"
 #include "engine/sdl/WindowInput.h"
+#include "engine/sdl/WindowView.h"
 
 #include <thread>
 #include <utility>
@@ -33,6 +34,9 @@ void FrameLoop::handle(const SDL_Event& event) {
         open = false;
     } else if (event.type != SDL_WINDOWEVENT) {
         engine::sdl::deliverInput(event, window);
+    } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        engine::director().cancelTouches();
+        window.releaseMouse();
     } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
         application().enteredBackground();
     } else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {

@@ -51,7 +51,7 @@ std::string textOf(JNIEnv& env, jbyteArray utf8) {
 std::span<std::byte> bytesOf(JNIEnv& env, jobject buffer) {
     void* const address = buffer != nullptr ? env.GetDirectBufferAddress(buffer) : nullptr;
     if (address == nullptr) {
-        throw std::invalid_argument("the pixels must be a direct buffer");
+        throw std::invalid_argument("the pixels must be a writable direct buffer");
     }
     return {static_cast<std::byte*>(address), static_cast<std::size_t>(env.GetDirectBufferCapacity(buffer))};
 }

@@ -60,7 +60,12 @@ Sorted_Screen::Sorted_Screen()
                      .openNext = openAdditionDuel,
                      .seconds = 180},
                     "Arrange descending\norder", "Arrange ascending\norder") {
-    touchListener.moved = [this](Vec2 point) { dragTo(point); };
+    touchListener.moved = [this](const engine::Touch& touch) { drag(touch); };
+    touchListener.ended = [this](const engine::Touch& touch) {
+        if (holder == touch.finger) {
+            holder.reset();
+        }
+    };
 }
 
 void Sorted_Screen::addContents() {
@@ -88,7 +93,11 @@ void Sorted_Screen::touchTiles() {
         tiles[i]->setZOrder(i == picked ? 11 : 10);
     }
     CallSound("ClickOnButton.mp3");
-    state.Tool_Index = static_cast<int>(*picked) + 1;
+    const int index = static_cast<int>(*picked) + 1;
+    if (!holder || index != state.Tool_Index) {
+        holder = touchFinger;
+    }
+    state.Tool_Index = index;
 }
 
 void Sorted_Screen::Alert_Call() {
@@ -102,39 +111,49 @@ int Sorted_Screen::secondsOnPopup() const {
     return std::max(timeLeft - 1, 0);
 }
 
-void Sorted_Screen::dragTo(Vec2 framePoint) {
-    const std::optional<Vec2> finger = questionPanel->toFrame().reverse(framePoint);
-    if (state.Tool_Index < 1 || !finger) {
+void Sorted_Screen::drag(const engine::Touch& touch) {
+    const std::optional<Vec2> point = questionPanel->toFrame().reverse(touch.point);
+    if (state.Tool_Index < 1 || !point || (holder && holder != touch.finger)) {
         return;
     }
     const auto dragged = static_cast<std::size_t>(state.Tool_Index - 1);
-    tiles[dragged]->setPosition(*finger);
-    probe->setPosition(*finger);
-
-    const std::optional<std::size_t> slot = slotInReach(dragged);
-    const auto standsOnSlot = [&](const Sprite* tile) {
-        return tile != tiles[dragged] && tile->position() == slots[*slot].position;
-    };
-    if (!slot || std::ranges::any_of(tiles, standsOnSlot)) {
+    tiles[dragged]->setPosition(*point);
+    if (!snap(dragged)) {
         return;
     }
-    tiles[dragged]->setPosition(slots[*slot].position);
-    occupancy[dragged] = slot == dragged ? Snap::OwnSlot : Snap::OtherSlot;
     // Only its own slot takes a tile out of the hand; lifting the finger does not.
-    if (slot == dragged) {
+    if (occupancy[dragged] == Snap::OwnSlot) {
         state.Tool_Index = noTile;
+    }
+    // A tile may have been left over a slot that has since come free.
+    for (std::size_t tile = 0; tile < tileCount; ++tile) {
+        snap(tile);
     }
     if (CheckPosition()) {
         CheckOrderAnswer();
     }
 }
 
-std::optional<std::size_t> Sorted_Screen::slotInReach(std::size_t draggedTile) const {
+bool Sorted_Screen::snap(std::size_t tile) {
+    probe->setPosition(tiles[tile]->position());
+    const std::optional<std::size_t> slot = slotInReach(tile);
+    const auto standsOnSlot = [&](const Sprite* other) {
+        return other != tiles[tile] && other->position() == slots[*slot].position;
+    };
+    if (!slot || std::ranges::any_of(tiles, standsOnSlot)) {
+        return false;
+    }
+    tiles[tile]->setPosition(slots[*slot].position);
+    occupancy[tile] = slot == tile ? Snap::OwnSlot : Snap::OtherSlot;
+    return true;
+}
+
+std::optional<std::size_t> Sorted_Screen::slotInReach(std::size_t tile) const {
     const auto inReach = [&](std::size_t slot) {
         return catchAreas[slot]->boundingBox().intersects(probe->boundingBox());
     };
-    if (inReach(draggedTile)) {
-        return draggedTile;
+    if (inReach(tile)) {
+        return tile;
     }
     for (std::size_t slot = 0; slot < tileCount; ++slot) {
         if (inReach(slot)) {

@@ -23,8 +23,10 @@ private:
     void Alert_Call() override;
     int secondsOnPopup() const override;
 
-    void dragTo(Vec2 framePoint);
-    std::optional<std::size_t> slotInReach(std::size_t draggedTile) const;
+    void drag(const engine::Touch& touch);
+    /// Puts the tile on the slot in its reach, if that is free, and returns whether it did.
+    bool snap(std::size_t tile);
+    std::optional<std::size_t> slotInReach(std::size_t tile) const;
     /// Whether every tile stands on a slot.
     bool CheckPosition() const;
     void CheckOrderAnswer();
@@ -32,10 +34,12 @@ private:
     void shakeTiles();
     void CallPartical(Vec2 point, const char* file);
 
-    /// Unseen boxes, one on each slot and one under the finger. A slot is in reach when they meet.
+    /// Unseen boxes, one on each slot and one under the tile to snap. A slot is in reach when they meet.
     std::vector<Sprite*> catchAreas;
     Sprite* probe = nullptr;
     std::array<Snap, tileCount> occupancy{};
+    /// The finger that picked the tile up, until it lifts. Meanwhile no other finger drags.
+    std::optional<std::int64_t> holder;
 };
 
 } // namespace tovaro

@@ -177,17 +177,31 @@ TEST_F(Duel, APauseAtTheVeryEndReachesNeitherTheResultNorTheNextDuel) {
     child.tap("Alert_RePlay.png");
     child.skip();
     EXPECT_EQ(questionsClosed(), 1);
+}
 
-    // Skips made while paused run past the last question.
-    pause();
+TEST_F(Duel, SkipDoesNotAnswerFromThePauseTapUntilPlay) {
+    child.startDuel(addition);
+    const Vec2 skip = child.find("skip.png").centre + Vec2{60, 0};
+    const Vec2 rightBox = child.box(Near, true).centre;
+    child.tap("PauseButton1.png");
     for (int i = 0; i < 20; ++i) {
-        child.tap(skip + Vec2{60, 0});
+        child.tap(skip);
+        child.tap(rightBox);
+        child.wait(0.1s);
     }
-    EXPECT_EQ(questionsClosed(), 15);
     child.tap("Alert_PlayButton.png");
-    child.wait(instant);
-    child.wait(1s);
-    EXPECT_TRUE(child.sees("Tie"));
+    EXPECT_EQ(questionsClosed(), 0);
+    EXPECT_THAT(child.duelScores(), ElementsAre(": 1", ": 0", ": 0", ": 0"));
+    child.tap(skip);
+    EXPECT_EQ(questionsClosed(), 1);
+}
+
+TEST_F(Duel, BothPlayersAreHeardInOneFrame) {
+    child.startDuel(addition);
+    child.press(child.box(Near, false).centre, 1);
+    child.press(child.box(Far, true).centre, 2);
+    child.wait(3s);
+    EXPECT_THAT(child.duelScores(), ElementsAre(": 0", ": 1", ": 1", ": 0"));
 }
 
 TEST_F(Duel, WaitingForATapCostsNoDrawingOrLoading) {

@@ -15,7 +15,7 @@ constexpr TextStyle plain{"arial.ttf", 40};
 class Controls : public EngineTest {
 protected:
     Controls() {
-        scene->touchListener.began = [this](Vec2) { events += "S"; };
+        scene->touchListener.began = [this](const Touch&) { events += "S"; };
         scene->keyReleased = [this](Key) { events += "K"; };
         wait(0s);
     }

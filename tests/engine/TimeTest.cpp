@@ -65,7 +65,7 @@ TEST_F(Time, PausedAndStoppedTimeIsNotPlayedBack) {
     int touches = 0;
     Timer timer(*scene);
     timer.every(1s, [&] { ++ticks; });
-    scene->touchListener.began = [&](Vec2) { ++touches; };
+    scene->touchListener.began = [&](const Touch&) { ++touches; };
 
     director().pause();
     wait(10s);
@@ -85,12 +85,12 @@ TEST_F(Time, PausedAndStoppedTimeIsNotPlayedBack) {
 
 TEST_F(Time, AnOutgoingSceneHearsNothingMore) {
     int calls = 0;
-    scene->touchListener.began = [&](Vec2) { ++calls; };
+    scene->touchListener.began = [&](const Touch&) { ++calls; };
     scene->keyReleased = [&](Key) { ++calls; };
     scene->run(Action().call([&] { ++calls; }));
 
     auto next = std::make_unique<Layer>();
-    next->touchListener.moved = [&](Vec2) { ++calls; };
+    next->touchListener.moved = [&](const Touch&) { ++calls; };
     press({5, 5}, 7);
     calls = 0;
     director().show(std::move(next));

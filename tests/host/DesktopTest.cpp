@@ -37,14 +37,16 @@ protected:
         loadApplication();
 
         auto scene = std::make_unique<engine::Layer>();
-        scene->touchListener.began = [this](Vec2 point) { note("down", point); };
-        scene->touchListener.moved = [this](Vec2 point) { note("move", point); };
+        scene->touchListener.began = [this](const engine::Touch& touch) { note("down", touch.point); };
+        scene->touchListener.moved = [this](const engine::Touch& touch) { note("move", touch.point); };
+        scene->touchListener.hearsEveryFinger = true;
         scene->keyReleased = [this](engine::Key key) { events.push_back(std::to_string(static_cast<int>(key))); };
         engine::director().show(std::move(scene));
 
         SDL_Event shown{};
         SDL_PeepEvents(&shown, 1, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
-        SDL_SetWindowSize(SDL_GetWindowFromID(shown.window.windowID), 600, 200);
+        window = SDL_GetWindowFromID(shown.window.windowID);
+        SDL_SetWindowSize(window, 600, 200);
         loop->step();
     }
 
@@ -80,6 +82,7 @@ protected:
     }
 
     Names events;
+    SDL_Window* window = nullptr;
     std::optional<Rig> rig;
     std::optional<FrameLoop> loop;
 };
@@ -103,6 +106,34 @@ TEST_F(Window, EachRealFingerIsHeardOnce) {
     finger(0, 0.5F, 0.5F, SDL_MOUSE_TOUCHID);
     loop->step();
     EXPECT_THAT(events, ElementsAre("down 100,300", "down 100,100"));
+}
+
+TEST_F(Window, AFingerAndTheMouseOnOnePixelReachOnePoint) {
+    struct Case {
+        int width, height, x, y;
+    };
+    for (const auto& [width, height, x, y] : {Case{900, 200, 420, 25}, Case{100, 800, 20, 325}, Case{200, 400, 40, 50},
+                                              Case{1000, 800, 380, 100}, Case{400, 1000, 80, 200}}) {
+        SDL_SetWindowSize(window, width, height);
+        for (const char* when : {"before the next frame", "after it"}) {
+            events.clear();
+            finger(1, static_cast<float>(x) / static_cast<float>(width),
+                   static_cast<float>(y) / static_cast<float>(height));
+            mouse(SDL_MOUSEBUTTONDOWN, x, y);
+            loop->step();
+            EXPECT_THAT(events, ElementsAre("down 40,350", "down 40,350")) << width << 'x' << height << ' ' << when;
+        }
+    }
+}
+
+TEST_F(Window, LosingTheFocusEndsTouchesAndNothingElse) {
+    mouse(SDL_MOUSEBUTTONDOWN, 260, 50);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    mouse(SDL_MOUSEMOTION, 300, 100);
+    mouse(SDL_MOUSEBUTTONDOWN, 270, 50);
+    loop->step();
+    EXPECT_THAT(events, ElementsAre("down 20,300", "down 40,300"));
+    EXPECT_FALSE(engine::director().isStopped());
 }
 
 TEST_F(Window, EscapeAndTheBackKeyAreKeySixOnRelease) {

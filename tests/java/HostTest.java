@@ -101,7 +101,8 @@ public final class HostTest {
     }
 
     private static void failWithoutThrowing(Path assets, Path folder) throws Exception {
-        for (ByteBuffer unfit : new ByteBuffer[] {null, ByteBuffer.allocate(1 << 20), ByteBuffer.allocateDirect(16)}) {
+        for (ByteBuffer unfit : new ByteBuffer[] {
+                null, ByteBuffer.allocate(1 << 20), ByteBuffer.allocateDirect(16), pixels.asReadOnlyBuffer()}) {
             check(!Tovaro.launch(assets.toString(), folder.toString(), unfit, WIDTH, HEIGHT), "an unfit buffer");
         }
         Path withoutFont = Files.createDirectory(folder.resolve("assets"));

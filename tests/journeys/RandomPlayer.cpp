@@ -183,16 +183,42 @@ private:
             std::swap(order[0], order[below(2)]);
             for (std::size_t i = 0; i < order.size() && child.sees("order"); ++i) {
                 child.press(order[i].centre);
+                if (below(3) == 0) {
+                    restAFinger();
+                }
                 child.move(child.slot(i));
                 frame(frameTime());
             }
         }
     }
 
+    /// If the first finger has just picked a tile up, a second one comes down beside the board and slips.
+    void restAFinger() {
+        if (std::ranges::count(child.heard(), "ClickOnButton.mp3") == 0) {
+            return;
+        }
+        frame(0s);
+        const Tiles before = child.tiles();
+        child.press({1, 1}, 1);
+        child.move(anywhere(), 1);
+        frame(0s);
+        require(std::ranges::equal(before, child.tiles(), {}, &Tile::centre, &Tile::centre),
+                "a resting finger moved a tile");
+    }
+
+    /// A right tap is heard at once. Two questions can read alike, so a new one is known by its random numbers.
+    void countDuelPoints() {
+        duelPoints += child.sees("PauseButton1.png") ? std::ranges::count(child.heard(), "correct.mp3") : 0;
+        require(duelPoints <= 1, "a duel question gave more than one point");
+    }
+
     /// Lets time pass, then compares the stored rows with the popups seen.
     void frame(Seconds time) {
         const bool couldDelete = child.sees("BT_Delete.png");
+        countDuelPoints();
+        const long drawnBefore = child.randomNumbersDrawn;
         child.wait(time);
+        duelPoints = child.randomNumbersDrawn == drawnBefore && child.sees("PauseButton1.png") ? duelPoints : 0;
         child.heard();
         child.hostCalls();
         const engine::Layer& screen = *engine::director().scene();
@@ -239,6 +265,8 @@ private:
     Player child;
     Database results;
     int rows = 0;
+    /// For the question on show.
+    long duelPoints = 0;
     bool popupWasOpen = false;
     bool inBackground = false;
 };

@@ -80,8 +80,13 @@ protected:
     bool isOnSlot(std::size_t tile, std::size_t slot) const { return isNear(whereIs(tile), child.slot(slot)); }
     static bool isNear(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y) < 0.01; }
 
-    void moveTo(Vec2 point) {
-        child.move(point);
+    void pressAt(Vec2 point, int finger = 0) {
+        child.press(point, finger);
+        child.wait(0s);
+    }
+
+    void moveTo(Vec2 point, int finger = 0) {
+        child.move(point, finger);
         child.wait(0s);
     }
 
@@ -106,6 +111,40 @@ TEST_F(Ordering, OnlyItsOwnSlotTakesATileOutOfTheHand) {
 
     child.drag(order[1].centre, child.slot(0) + Vec2{9, 9});
     EXPECT_TRUE(isNear(whereIs(1), child.slot(0) + Vec2{9, 9})) << "the slot is taken";
+}
+
+TEST_F(Ordering, ATileFollowsOnlyTheFingerThatPickedItUpUntilThatLifts) {
+    pressAt({30, 40}, 1);
+    pressAt(order[0].centre);
+    moveTo(offTheSlots);
+    pressAt(offTheSlots, 2);
+    moveTo({33, 41}, 1);
+    moveTo(child.slot(0), 2);
+    child.lift(child.slot(0), 2);
+    moveTo({35, 42}, 1);
+    EXPECT_TRUE(isNear(whereIs(0), offTheSlots));
+
+    moveTo(child.slot(3));
+    child.lift(child.slot(3));
+    EXPECT_TRUE(isOnSlot(0, 3));
+    moveTo(child.slot(0), 1);
+    EXPECT_TRUE(isOnSlot(0, 0));
+}
+
+TEST_F(Ordering, ATileLeftOverATakenSlotSnapsWhenThatIsFree) {
+    for (const char* verdict : {"cheer_star.mp3", "SorryYouAreWrong.mp3"}) {
+        child.drag(order[0].centre, child.slot(1));
+        child.drag(order[1].centre, child.slot(1) + Vec2{30, 9});
+        child.drag(child.slot(1) - Vec2{45, 0}, child.slot(0));
+        EXPECT_TRUE(isOnSlot(1, 1));
+        for (std::size_t i = 2; i < order.size(); ++i) {
+            child.drag(order[i].centre, child.slot(i));
+        }
+        EXPECT_EQ(child.heard().back(), verdict);
+        child.wait(3s);
+        order = child.sortedTiles();
+        std::swap(order[1], order[5]);
+    }
 }
 
 TEST_F(Ordering, ARightOrderIsCheeredAndScoresOnce) {

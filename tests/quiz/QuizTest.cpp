@@ -143,12 +143,24 @@ TEST_F(Quiz, LeavingStoresNothingAndADoubleTapAsksForOneAdvert) {
     EXPECT_THAT(results.games(), IsEmpty());
 }
 
+TEST_F(Quiz, FingersThatLandTogetherAreOneTapAndARestingOneBlocksNone) {
+    child.startQuiz(addition);
+    const Vec2 skip = child.find("BT_Skip.png").centre;
+    child.press(skip, 1);
+    child.press(skip + Vec2{9, -4}, 2);
+    child.wait(instant);
+    EXPECT_TRUE(child.sees("2/15"));
+    child.skip();
+    EXPECT_TRUE(child.sees("3/15"));
+}
+
 TEST_F(Quiz, ThePopupTakesEveryTapFromTheMomentItOpens) {
     child.startQuiz(addition);
     child.skip(14);
     const Vec2 skip = child.find("BT_Skip.png").centre;
     child.heard();
     child.press(skip, 1);
+    child.wait(0s);
     child.press(skip, 2);
     child.wait(1s);
     child.tap("BT_back.png");

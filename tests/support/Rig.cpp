@@ -24,7 +24,11 @@ engine::Platform Rig::platformFor(Conditions& conditions) {
     return {.assetFolder = TOVARO_ASSET_DIR,
             .writableFolder = conditions.folder,
             .audio = std::move(conditions.realAudio),
-            .random = [this] { return static_cast<std::uint32_t>(random_()); },
+            .random =
+                [this] {
+                    ++randomNumbersDrawn;
+                    return static_cast<std::uint32_t>(random_());
+                },
             .today = [this] { return today; }};
 }
 

@@ -58,6 +58,7 @@ public:
     Names hostCalls();
 
     engine::Date today{5, 3, 2026};
+    long randomNumbersDrawn = 0;
     FakeJavaHost host;
     HeardAudio* audio = nullptr;
     WatchedView* view = nullptr;

@@ -35,6 +35,8 @@ void RendererView::present(const std::vector<Quad>& quads) {
         draw(quad, pixelsPerUnit);
     }
     SDL_RenderPresent(&renderer());
+    // While there is a viewport, SDL reports fingers as shares of it rather than of the window.
+    SDL_RenderSetViewport(&renderer(), nullptr);
 }
 
 Size RendererView::outputSize() const {

@@ -1,5 +1,6 @@
 #include "engine/sdl/WindowView.h"
 
+#include <SDL_syswm.h>
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -93,6 +94,18 @@ Size WindowView::windowSize() const {
     int height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
     return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void WindowView::releaseMouse() const {
+    SDL_SysWMinfo system{};
+    SDL_VERSION(&system.version)
+    if (SDL_GetWindowWMInfo(window_.get(), &system) == SDL_TRUE && system.subsystem == SDL_SYSWM_X11) {
+        XEvent release{};
+        release.xbutton.type = ButtonRelease;
+        release.xbutton.window = system.info.x11.window;
+        release.xbutton.button = Button1;
+        XPutBackEvent(system.info.x11.display, &release);
+    }
 }
 
 } // namespace engine::sdl

@@ -15,6 +15,8 @@ public:
     /// From the window's own coordinates to view coordinates. Beside the frame the result lies outside it.
     Transform windowToView() const;
     Size windowSize() const;
+    /// For when the focus goes. Under X11, SDL then misses a release outside the window and drops the next press.
+    void releaseMouse() const;
 
 private:
     SDL_Renderer& renderer() const override { return *renderer_; }

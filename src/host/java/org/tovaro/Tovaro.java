@@ -37,10 +37,12 @@ public final class Tovaro {
      * Starts the game on its title screen and returns whether that worked.
      *
      * @param writableFolder an existing folder for results and settings
-     * @param pixels a direct buffer that frames are drawn into: rows from the top, four bytes a pixel, RGBA
+     * @param pixels a writable direct buffer that frames are drawn into: rows from the top, four bytes a pixel, RGBA
      */
     public static boolean launch(String assetFolder, String writableFolder, ByteBuffer pixels, int width, int height) {
-        start(utf8(assetFolder), utf8(writableFolder), pixels, width, height);
+        // The native side cannot tell a read-only buffer from a writable one.
+        ByteBuffer writable = pixels == null || pixels.isReadOnly() ? null : pixels;
+        start(utf8(assetFolder), utf8(writableFolder), writable, width, height);
         return isRunning();
     }
 
