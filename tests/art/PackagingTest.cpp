@@ -24,13 +24,14 @@ std::set<std::string> filesNamedInTheSources() {
     return names;
 }
 
-TEST(Packaging, HoldsExactlyTheFilesThatTheGameCanName) {
+TEST(Packaging, HoldsExactlyTheFilesThatTheGameCanNameAndTheNotices) {
     std::set<std::string> packaged;
     for (const fs::directory_entry& entry : fs::directory_iterator(TOVARO_ASSET_DIR)) {
         EXPECT_GT(entry.file_size(), 0U) << entry;
         packaged.insert(entry.path().filename());
     }
     packaged.erase("pictures.txt");
+    EXPECT_EQ(std::erase_if(packaged, [](const std::string& name) { return name.starts_with("NOTICE-"); }), 5U);
     EXPECT_THAT(packaged, testing::ContainerEq(filesNamedInTheSources()));
 }
 
