@@ -2,6 +2,7 @@
 // in a real window and with real sound mixing, played by the tests' child.
 
 #include "Launch.h"
+#include "Timing.h"
 #include "app/AppLifecycle.h"
 #include "engine/sdl/Mixer.h"
 #include "engine/sdl/WindowView.h"
@@ -21,21 +22,6 @@ namespace bench {
 namespace {
 
 using namespace support;
-using Clock = std::chrono::steady_clock;
-using Samples = std::vector<double>;
-
-constexpr Seconds frameTime = 1.0s / 60;
-
-double percentile(Samples samples, std::size_t percent) {
-    std::ranges::sort(samples);
-    return samples.at((samples.size() - 1) * percent / 100);
-}
-
-double millisecondsOf(auto work) {
-    const Clock::time_point start = Clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 /// Unlike resident memory, this leaves out what the allocator holds in reserve.
 double allocatedMebibytes() {

@@ -1,9 +1,13 @@
 #include "engine/AssetError.h"
 #include "engine/sdl/MemoryView.h"
 #include "engine/sdl/Mixer.h"
+#include "engine/sdl/WindowView.h"
 #include "support/Testing.h"
 
 #include <SDL_image.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace engine::sdl {
 namespace {
@@ -89,6 +93,56 @@ TEST_F(Pixels, AnUnreadableFileIsNamed) {
     const auto cutShort = view.loadPicture(folder.path / "broken");
     EXPECT_THAT([&] { cutShort->verify(); }, namesIt);
     EXPECT_THAT([&] { view.present({{.image = cutShort, .centre = {}, .size = {9, 9}}}); }, namesIt);
+}
+
+TEST(Views, TheLibrarysPictureIsTheWindows) {
+    constexpr int width = 300;
+    constexpr int height = 420;
+    const auto drawScene = [](View& view) {
+        const std::filesystem::path assets = TOVARO_ASSET_DIR;
+        const auto icon = view.loadPicture(assets / "L_3.png");
+        const Texture text = view.renderText({assets / "arial.ttf", 40}, "12 + 7");
+        view.present({
+            {.image = view.loadPicture(assets / "BG_Level.png"), .centre = {150, 210}, .size = {width, height}},
+            {.image = view.loadPicture(assets / "BG_Alert.png"), .centre = {0, 0}, .size = {400, 500}},
+            {.image = view.loadPicture(assets / "Sun_Way1.png"),
+             .centre = {40, 380},
+             .size = {260, 260},
+             .degrees = 17},
+            {.image = icon, .centre = {230, 350}, .size = {100, 104}, .mirrored = true},
+            {.image = icon, .centre = {70, 220}, .size = {100, 104}, .degrees = 30, .mirrored = true},
+            {.image = icon, .centre = {220, 220}, .size = {100, 104}, .tint = {255, 140, 20}, .opacity = 180},
+            {.image = icon, .centre = {70, 80}, .size = {100, 104}, .degrees = -90, .opacity = 100},
+            {.image = text.image, .centre = {215, 100}, .size = text.size, .degrees = 180, .tint = {30, 60, 250}},
+            {.image = nullptr, .centre = {240, 30}, .size = {60, 20}, .tint = red},
+        });
+    };
+    std::vector<std::uint8_t> library(std::size_t{width} * height * 4);
+    MemoryView memoryView(std::as_writable_bytes(std::span(library)), width, height);
+    drawScene(memoryView);
+
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler graphicsDriverLeaks;
+#endif
+    // This driver draws with OpenGL, as on a desktop, but needs no display.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    WindowView windowView("Test", {width, height});
+    drawScene(windowView);
+    SDL_Event shown{};
+    SDL_PeepEvents(&shown, 1, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    std::vector<std::uint8_t> window(library.size());
+    SDL_RenderReadPixels(SDL_GetRenderer(SDL_GetWindowFromID(shown.window.windowID)), nullptr, SDL_PIXELFORMAT_RGBA32,
+                         window.data(), width * 4);
+
+    int worst = 0;
+    double total = 0;
+    for (std::size_t i = 0; i < library.size(); ++i) {
+        const int difference = std::abs(library[i] - window[i]);
+        worst = std::max(worst, difference);
+        total += difference;
+    }
+    EXPECT_LE(worst, 24) << "of 255, in any channel of any pixel";
+    EXPECT_LT(total / static_cast<double>(library.size()), 0.5);
 }
 
 TEST(Mixer, PlaysAndPausesMusicAndPassesOverWhatItCannotPlay) {

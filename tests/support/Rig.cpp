@@ -34,10 +34,17 @@ engine::Platform Rig::platformFor(Conditions& conditions) {
 
 void Rig::wait(Seconds time) {
     director().frame(time);
+    if (echoFrame) {
+        echoFrame(time);
+    }
 }
 
 void Rig::touch(Phase phase, Vec2 point, int finger) const {
-    director().touch({phase, finger, {point.x, view->frameSize().height - point.y}});
+    const engine::Touch made{phase, finger, {point.x, view->frameSize().height - point.y}};
+    director().touch(made);
+    if (echoTouch) {
+        echoTouch(made);
+    }
 }
 
 void Rig::press(Vec2 point, int finger) {

@@ -64,6 +64,9 @@ public:
     WatchedView* view = nullptr;
     /// If set, it carries out each tap on a name, so that it can time it.
     std::function<void(const std::string& name, const std::function<void()>& tap)> aroundTaps;
+    /// If set, they get every touch and every frame as well, so that a second game can follow this one.
+    std::function<void(const engine::Touch&)> echoTouch;
+    std::function<void(Seconds)> echoFrame;
 
 private:
     engine::Platform platformFor(Conditions& conditions);

@@ -29,21 +29,22 @@ Surface shrunk(Surface picture, Size wanted) {
 
 } // namespace
 
-PictureImage::PictureImage(std::filesystem::path file) : file_(std::move(file)) {
+PictureImage::PictureImage(std::filesystem::path file, Prepare prepare)
+    : file_(std::move(file)), prepare_(std::move(prepare)) {
     const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromFile(file_.c_str(), "rb"));
     if (!stream || IMG_isPNG(stream.get()) == 0) {
         throw AssetError(file_, stream ? "not a PNG picture" : "missing or unreadable");
     }
 }
 
-const TextureImage& PictureImage::fit(SDL_Renderer& renderer, Size wanted, float zoom) {
+const Image& PictureImage::fit(Size wanted, float zoom) {
     if (zoom != zoom_ || wanted.width > fittedFor_.width || wanted.height > fittedFor_.height) {
         const Size before = zoom == zoom_ ? fittedFor_ : Size{};
         fittedFor_ = {std::max(wanted.width, before.width), std::max(wanted.height, before.height)};
         zoom_ = zoom;
-        texture_.emplace(renderer, *shrunk(decode(), fittedFor_));
+        prepared_ = prepare_(*shrunk(decode(), fittedFor_));
     }
-    return texture_.value();
+    return *prepared_;
 }
 
 Surface PictureImage::decode() const {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/sdl/TextureImage.h"
+#include "engine/View.h"
+#include "engine/sdl/Sdl.h"
 
 #include <filesystem>
-#include <optional>
+#include <functional>
 
 namespace engine::sdl {
 
@@ -11,18 +12,21 @@ namespace engine::sdl {
 /// scaling it down in every frame, and takes a fraction of the memory.
 class PictureImage final : public Image {
 public:
+    using Prepare = std::function<std::shared_ptr<Image>(SDL_Surface&)>;
+
     /// Throws `AssetError` when the file is missing or no PNG file at all.
-    explicit PictureImage(std::filesystem::path file);
+    PictureImage(std::filesystem::path file, Prepare prepare);
 
     void verify() const override { decode(); }
-    /// A texture good for `wanted` pixels. It is made anew only to grow, or when the view's zoom has changed.
-    const TextureImage& fit(SDL_Renderer& renderer, Size wanted, float zoom);
+    /// A prepared image good for `wanted` pixels. It is made anew only to grow, or when the view's zoom has changed.
+    const Image& fit(Size wanted, float zoom);
 
 private:
     Surface decode() const;
 
     std::filesystem::path file_;
-    std::optional<TextureImage> texture_;
+    Prepare prepare_;
+    std::shared_ptr<Image> prepared_;
     Size fittedFor_;
     float zoom_ = 0;
 };

@@ -5,29 +5,31 @@
 
 namespace engine::sdl {
 
-/// A view that draws through an SDL renderer, with the frame as large as fits and centred.
-class RendererView : public View {
+/// What the views share: SDL reads the pictures and sets the text. A subclass does the drawing.
+class SdlView : public View {
 public:
     Size frameSize() const final { return frameSize_; }
-    float zoom() const final;
     std::shared_ptr<Image> loadPicture(const std::filesystem::path& file) final;
     Texture renderText(const Font& font, const std::string& line) final;
     Size measureText(const Font& font, const std::string& line) final;
-    void present(const std::vector<Quad>& quads) final;
 
 protected:
-    explicit RendererView(Size frameSize) : frameSize_(frameSize) {}
+    explicit SdlView(Size frameSize) : frameSize_(frameSize) {}
 
-    virtual SDL_Renderer& renderer() const = 0;
-    /// The renderer's size in pixels, and the part of it that the frame covers.
-    Size outputSize() const;
-    SDL_Rect frameArea() const;
+    /// Copies pixels into the kind of image that this view draws from.
+    virtual std::shared_ptr<Image> prepare(SDL_Surface& pixels) const = 0;
+    /// The prepared image of a quad that has one.
+    const Image& preparedImage(const Quad& quad) const;
+
+    /// Where the quad lies before it is turned, in pixels from the frame's top left.
+    SDL_FRect areaOf(const Quad& quad) const;
 
 private:
-    void draw(const Quad& quad, float zoom);
-
     Size frameSize_;
     Typesetter typesetter_;
 };
+
+/// An image at rest has as many pixels as it covers, and is only sharp if they line up with the display's.
+void snapToPixels(SDL_FRect& area, float degrees, Size pixels);
 
 } // namespace engine::sdl

@@ -1,23 +1,8 @@
 #include "engine/sdl/TextureImage.h"
 
-#include <cmath>
+#include "engine/sdl/SdlView.h"
 
 namespace engine::sdl {
-namespace {
-
-/// An image at rest has as many pixels as it covers, and is only sharp if they line up with the display's.
-void snapToPixels(SDL_FRect& area, float degrees, Size pixels) {
-    const float quarterTurns = degrees / 90;
-    if (std::round(area.w) != pixels.width || std::round(area.h) != pixels.height ||
-        std::abs(quarterTurns - std::round(quarterTurns)) > 0.001F) {
-        return;
-    }
-    const float overhang = std::lround(quarterTurns) % 2 != 0 ? (pixels.width - pixels.height) / 2 : 0;
-    area = {std::round(area.x + overhang) - overhang, std::round(area.y - overhang) + overhang, pixels.width,
-            pixels.height};
-}
-
-} // namespace
 
 TextureImage::TextureImage(SDL_Renderer& renderer, SDL_Surface& pixels)
     : renderer_(renderer), texture_(require(SDL_CreateTextureFromSurface(&renderer, &pixels), "make a texture")),

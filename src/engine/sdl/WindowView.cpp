@@ -1,5 +1,7 @@
 #include "engine/sdl/WindowView.h"
 
+#include "engine/sdl/TextureImage.h"
+
 #include <SDL_syswm.h>
 #include <algorithm>
 #include <cmath>
@@ -44,7 +46,7 @@ int whole(float value) {
 
 } // namespace
 
-WindowView::WindowView(const std::string& title, Size frameSize) : RendererView(frameSize) {
+WindowView::WindowView(const std::string& title, Size frameSize) : SdlView(frameSize) {
     if (!video_.isRunning() || !hasDisplay()) {
         throw std::runtime_error("cannot open a window: no display found (is DISPLAY or WAYLAND_DISPLAY set?)");
     }
@@ -67,6 +69,53 @@ WindowView::WindowView(const std::string& title, Size frameSize) : RendererView(
     // Real vsync where there is one. SDL's own flag would imitate it elsewhere, and fight the frame loop's pacing.
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+}
+
+float WindowView::zoom() const {
+    const Size output = outputSize();
+    return std::min(output.width / frameSize().width, output.height / frameSize().height);
+}
+
+void WindowView::present(const std::vector<Quad>& quads) {
+    SDL_SetRenderDrawColor(renderer_.get(), black.red, black.green, black.blue, opaque);
+    SDL_RenderClear(renderer_.get());
+    const SDL_Rect area = frameArea();
+    SDL_RenderSetViewport(renderer_.get(), &area);
+    for (const Quad& quad : quads) {
+        draw(quad);
+    }
+    SDL_RenderPresent(renderer_.get());
+    // While there is a viewport, SDL reports fingers as shares of it rather than of the window.
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+}
+
+std::shared_ptr<Image> WindowView::prepare(SDL_Surface& pixels) const {
+    return std::make_shared<TextureImage>(*renderer_, pixels);
+}
+
+void WindowView::draw(const Quad& quad) {
+    const SDL_FRect area = areaOf(quad);
+    if (quad.image) {
+        dynamic_cast<const TextureImage&>(preparedImage(quad)).draw(quad, area);
+    } else {
+        SDL_SetRenderDrawColor(renderer_.get(), quad.tint.red, quad.tint.green, quad.tint.blue, opaque);
+        SDL_RenderFillRectF(renderer_.get(), &area);
+    }
+}
+
+Size WindowView::outputSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+}
+
+SDL_Rect WindowView::frameArea() const {
+    const Size output = outputSize();
+    const auto width = static_cast<int>(std::lround(frameSize().width * zoom()));
+    const auto height = static_cast<int>(std::lround(frameSize().height * zoom()));
+    return {(static_cast<int>(output.width) - width) / 2, (static_cast<int>(output.height) - height) / 2, width,
+            height};
 }
 
 void WindowView::setTextInput(std::optional<Rect> area) {
@@ -102,9 +151,10 @@ void WindowView::releaseMouse() const {
     if (SDL_GetWindowWMInfo(window_.get(), &system) == SDL_TRUE && system.subsystem == SDL_SYSWM_X11) {
         XEvent release{};
         release.xbutton.type = ButtonRelease;
+        release.xbutton.display = system.info.x11.display;
         release.xbutton.window = system.info.x11.window;
         release.xbutton.button = Button1;
-        XPutBackEvent(system.info.x11.display, &release);
+        XPutBackEvent(release.xbutton.display, &release);
     }
 }
 
